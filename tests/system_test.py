@@ -79,13 +79,14 @@ class Pipe(Scenario):
         self.check(lambda: run([PROGRAM], data), data)
 
 
-# A terminal that takes escape sequences, an xterm or another, gets every
-# frame cleared, the cursor waiting at its prompt, and a line end at the end;
-# one that says it is dumb, or names no type, gets exactly a pipe's bytes.
+# A terminal that takes escape sequences gets every frame cleared, the cursor
+# waiting at its prompt, and a line end at the end, whether its type sorts
+# after "dumb" (xterm) or before it (ansi); one that says it is dumb, or names
+# no type, gets exactly a pipe's bytes.
 class Terminal(Scenario):
     def test_term_decides_whether_frames_are_cleared(self):
-        for term in ("xterm", "linux", "dumb", "", None):
-            cleared = term in ("xterm", "linux")
+        for term in ("xterm", "ansi", "dumb", "", None):
+            cleared = term in ("xterm", "ansi")
             with self.subTest(term=term):
                 self.check(lambda: run_on_terminal(b"2\nxq", term), b"2\nxq", cleared)
 
